@@ -2,6 +2,7 @@
 """From a copy in one program to a paste in another, on a real desktop: e2e_test.py NIMBREL QT_ENTRY QT_COPY"""
 import os
 import pathlib
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -363,6 +364,56 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(self.nimbrel.count(), 0)
         self.nimbrel.hide()
 
+    # Secrets
+
+    def only_row(self):
+        connection = sqlite3.connect(f"file:{self.nimbrel.database}?mode=ro", uri=True)
+        try:
+            return connection.execute("SELECT sensitive, expires_at - date, rich_file FROM clips").fetchall()
+        finally:
+            connection.close()
+
+    def stored_bytes(self):
+        return b"".join(path.read_bytes() for path in self.nimbrel.database.parent.rglob("*") if path.is_file())
+
+    def expect_no_trace(self, text):
+        self.assertEqual(self.nimbrel.quit(), 0)
+        self.assertNotIn(text.encode(), self.stored_bytes())
+        self.assertNotIn(text, self.nimbrel.process.stderr.read())
+        self.nimbrel.start()
+
+    def test_a_card_number_is_a_secret_from_the_first_moment(self):
+        card = "4111 1111 1111 1111"
+        self.copy_forms(f"text/plain={card}", f"text/html=<b>{card}</b>")
+        self.assertEqual(self.only_row(), [(1, 300, None)])
+        self.assertEqual(self.side_files("Rich"), [])
+        self.expect_no_trace("4111")
+        client = self.open([QT_ENTRY], "--name", "^qt-entry$")
+        # No search finds it; the panel shows it, and pastes it without its formatting.
+        self.nimbrel.show()
+        type_text("4111")
+        key("Return")
+        key("Escape")
+        self.nimbrel.hide()
+        self.paste()
+        self.finish_field(client, card)
+        self.assertNotIn("text/html", run("xclip", "-selection", "clipboard", "-t", "TARGETS", "-o"))
+
+    def test_a_letter_with_a_key_in_it_is_a_secret(self):
+        letter = "Hola, Ana:\nla clave es (AKIAIOSFODNN7EXAMPLE), la de siempre.\nUn saludo"
+        self.copy_forms(f"text/plain={letter}", f"text/html=<p>{letter}</p>")
+        self.assertEqual(self.only_row(), [(1, 300, None)])
+        self.assertEqual(self.side_files("Rich"), [])
+        self.expect_no_trace("AKIAIOSFODNN7EXAMPLE")
+
+    def test_a_picture_of_a_secret_is_masked_once_it_is_read(self):
+        self.copy_picture(self.picture("IBAN\nES91 2100 0418 4502 0005 1332"))
+        until(lambda: self.only_row()[0][0] == 1, "the picture to be found a secret")
+
+    def test_a_harmless_text_stays_as_it_is(self):
+        self.nimbrel.copied("Pedido 4111 1111 1111 1112\nde la cuenta ES91 2100 0418 4502 0005 1333")
+        self.assertEqual(self.only_row(), [(None, None, None)])
+
     # Starting
 
     def test_a_second_start_shows_the_panel_of_the_first(self):
@@ -377,6 +428,19 @@ class EndToEnd(unittest.TestCase):
             shown = subprocess.run([NIMBREL, option], env=environment, capture_output=True, text=True)
             self.assertEqual(shown.returncode, 0)
             self.assertIn(text, shown.stdout)
+
+
+    def test_texts_are_graded_and_transformed_without_a_desktop(self):
+        environment = {name: value for name, value in os.environ.items()
+                       if name not in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "HOME")}
+
+        def answer(*words, text):
+            done = subprocess.run([NIMBREL, *words], env=environment, input=text, capture_output=True, text=True)
+            self.assertEqual((done.returncode, done.stderr), (0, ""))
+            return done.stdout
+        self.assertEqual(answer("classify", "--lines", text="hola\n483920\n4111111111111111\n"), "none\nsoft\nhard\n")
+        self.assertEqual(answer("classify", "--source", "com.authy", text="483920"), "hard\n")
+        self.assertEqual(answer("transform", "compactJSON", text='{"b": 1.0, "a": 2}'), '{"a":2,"b":1.0}')
 
 
 if __name__ == "__main__":
