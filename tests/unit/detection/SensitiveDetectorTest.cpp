@@ -208,6 +208,8 @@ TEST(SensitiveDetector, SplitsWordsAtEveryWhiteSpace) {
         << int{space.at(0).unicode()};
   // With a mark on it a space still is one; the mark goes with it.
   EXPECT_EQ(gradeLines(u"uno\nla clave \u0301"_s + kAccessKey + u" de ayer"_s), hard);
+  EXPECT_EQ(gradeLines(u"uno\nla clave \u200d"_s + kAccessKey + u" de ayer"_s), hard);
+  EXPECT_EQ(gradeLines(u"uno\nla clave \u0903"_s + kAccessKey + u" de ayer"_s), hard);
   // Behind a sign that takes what follows along it is none.
   EXPECT_EQ(gradeLines(u"uno\nla clave\u0600 "_s + kAccessKey + u" de ayer"_s), none);
 }
@@ -223,13 +225,30 @@ TEST(SensitiveDetector, LooksAtWordsOfTwentyToTwoHundredCharacters) {
 }
 
 TEST(SensitiveDetector, CountsCharactersAsAReaderSeesThem) {
-  // Sixteen digits and three hyphens, two signs of ten bytes each: 21 characters, far more units.
-  const QString marks = u"\u0301"_s.repeated(90);
-  EXPECT_EQ(gradeLines(u"uno\ny 4111-1111-1111-1111"_s), hard);
+  // Sixteen digits that take two units each, and hyphens: too few characters, although enough units.
   const QString digits = u"𝟒𝟏𝟏𝟏"_s + u"𝟏𝟏𝟏𝟏"_s.repeated(3);
-  EXPECT_EQ(gradeLines(u"uno\nel "_s + digits + u" sí"_s), none) << "16 characters in 32 units";
+  EXPECT_EQ(gradeLines(u"uno\nel "_s + digits + u" sí"_s), none) << "16 characters";
+  EXPECT_EQ(gradeLines(u"uno\nel "_s + digits + u"--- sí"_s), none) << "19 characters";
   EXPECT_EQ(gradeLines(u"uno\nel "_s + digits + u"---- sí"_s), hard) << "20 characters";
-  EXPECT_EQ(gradeLines(u"uno\nel "_s + digits + u"---- "_s + marks), hard) << "marks on a space";
+  EXPECT_EQ(gradeLines(u"uno\nel "_s + digits + u"-"_s.repeated(184) + u" sí"_s), hard) << "200 characters";
+  EXPECT_EQ(gradeLines(u"uno\nel "_s + digits + u"-"_s.repeated(185) + u" sí"_s), none) << "201 characters";
+}
+
+TEST(SensitiveDetector, LooksAtNoMoreThanEightKilobytesOfALineAtOnce) {
+  const QString header = u"-----BEGIN PRIVATE KEY-----"_s;
+  const auto filled = [&](qsizetype bytes) {
+    return u"uno\n"_s + QString(bytes - header.size(), u'x') + header;
+  };
+  EXPECT_EQ(gradeLines(filled(8192)), hard);
+  EXPECT_EQ(gradeLines(filled(8193)), none);
+  // What is looked for in a whole line of any length is still found.
+  EXPECT_EQ(gradeLines(u"uno\n"_s + QString(100'000, u'x') + u' ' + kCard), hard);
+  EXPECT_EQ(gradeLines(u"uno\n"_s + QString(100'000, u'x') + u' ' + kAccessKey), hard);
+  EXPECT_EQ(gradeLines(u"uno\n"_s + QString(8300, u' ') + kIban.toLower() + u"\ndos"_s), none);
+}
+
+TEST(SensitiveDetector, TakesALineOfItsOwnForAWholeText) {
+  EXPECT_EQ(gradeLines(u"Mi cuenta:\n"_s + kIban.toLower() + u"\nGracias"_s), hard);
 }
 
 TEST(SensitiveDetector, FindsWhatStandsInALongText) {
