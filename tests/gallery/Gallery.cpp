@@ -117,8 +117,7 @@ class Stage final : public testing::PanelFixture {
     const QPoint corner(kAround, kAround);
     painter.drawPixmap(corner, panel->grab());
     for (QMenu* const open : view->findChildren<QMenu*>()) {
-      if (open->isVisible())
-        painter.drawPixmap(open->pos() - panel->pos() + corner, open->grab());
+      if (open->isVisible()) painter.drawPixmap(open->pos() - panel->pos() + corner, open->grab());
     }
     return image;
   }
@@ -143,20 +142,23 @@ void fillDay(Stage& stage) {
   stage.copyAgo(1500min, u"Kate"_s, [&] {
     stage.store().addRemoteText(u"Reunión el jueves a las 10:30, sala 4"_s, RemoteDeviceType::iPhone);
   });
-  stage.text(1460min, u"Thunderbird"_s, u"Hola, te escribo el {fecha} por el presupuesto que me pediste ayer"_s);
+  stage.text(1460min, u"Thunderbird"_s,
+             u"Hola, te escribo el {fecha} por el presupuesto que me pediste ayer"_s);
   stage.store().togglePin(stage.id(0));
   stage.secret(3min, u"Konsole"_s, u"ghp_16C7e42F292c6912E7710c838347Ae178B4a"_s);
-  stage.picture(2min, u"Spectacle"_s, gradient({256, 192}, QColor(0x7c, 0xc0, 0xff), QColor(0xff, 0xb2, 0x7c)),
+  stage.picture(2min, u"Spectacle"_s,
+                gradient({256, 192}, QColor(0x7c, 0xc0, 0xff), QColor(0xff, 0xb2, 0x7c)),
                 u"Factura nº 2026-114 · Total 1.284,60 €"_s);
   stage.text(1min, u"Kate"_s, u"https://docs.example.org/guia/instalacion#requisitos"_s);
   stage.store().addToQueue(stage.id(0));
 }
 
 void fillSongs(Stage& stage) {
-  stage.text(4320min * 4, u"Firefox"_s,
-             u"Apuntes de literatura del siglo XIX, tema 4. "_s +
-                 u"El romanticismo llegó tarde y se fue pronto, y dejó obras que se leen todavía. "_s.repeated(5) +
-                 u"Entre ellas están las «canciones populares» que recogió Augusto Ferrán."_s);
+  stage.text(
+      4320min * 4, u"Firefox"_s,
+      u"Apuntes de literatura del siglo XIX, tema 4. "_s +
+          u"El romanticismo llegó tarde y se fue pronto, y dejó obras que se leen todavía. "_s.repeated(5) +
+          u"Entre ellas están las «canciones populares» que recogió Augusto Ferrán."_s);
   stage.text(4400min, u"Kate"_s, u"La Canción del pirata, de Espronceda"_s);
   stage.store().togglePin(stage.id(0));
   stage.text(180min, u"Writer"_s, u"Receta de canción de cuna: acordes y letra completa"_s);
@@ -167,14 +169,20 @@ void fillSongs(Stage& stage) {
 
 void fillStrange(Stage& stage) {
   stage.text(8min, u"Kate"_s, u"a\tb\r\nc\u2028d  e\n\n\tlíneas y tabuladores"_s);
-  stage.text(7min, u"Kate"_s, u"Z\u0351\u036bͫ\u0343ͪ\u0302ͫ\u033dͯ\u0357a\u030a\u0301l\u0310\u0311g\u0308o, cafe\u0301, an\u0303o"_s);
-  stage.text(6min, u"🦊 Zorro"_s, u"👩‍👩‍👧 🇪🇸 👍🏽 emoji en una línea, ❤️ y banderas 🏳️‍🌈"_s);
+  stage.text(
+      7min, u"Kate"_s,
+      u"Z\u0351\u036bͫ\u0343ͪ\u0302ͫ\u033dͯ\u0357a\u030a\u0301l\u0310\u0311g\u0308o, cafe\u0301, an\u0303o"_s);
+  stage.text(6min, u"🦊 Zorro"_s,
+             u"👩‍👩‍👧 🇪🇸 👍🏽 emoji en una línea, ❤️ y banderas 🏳️‍🌈"_s);
   stage.text(5min, QString(60, u'W'), u"Aplicación de nombre larguísimo"_s);
   stage.text(4min, u"Kate"_s, QString(5000, u'W'));
-  stage.file(3min, u"Dolphin"_s,
-             u"/home/ana/Documentos/Universidad/2026/Segundo semestre/Entregas finales/memoria-definitiva-v7.odt"_s);
-  stage.text(2min, u"Kate"_s, u"Съешь ещё этих мягких французских булок, да выпей чаю · Ξεσκεπάζω τὴν ψυχοφθόρα"_s);
-  stage.text(1min, u"Kate"_s, u"שלום עולם, זהו טקסט מימין לשמאל שנמשך ונמשך עד שאינו נכנס עוד בשורה אחת של החלונית"_s);
+  stage.file(
+      3min, u"Dolphin"_s,
+      u"/home/ana/Documentos/Universidad/2026/Segundo semestre/Entregas finales/memoria-definitiva-v7.odt"_s);
+  stage.text(2min, u"Kate"_s,
+             u"Съешь ещё этих мягких французских булок, да выпей чаю · Ξεσκεπάζω τὴν ψυχοφθόρα"_s);
+  stage.text(1min, u"Kate"_s,
+             u"שלום עולם, זהו טקסט מימין לשמאל שנמשך ונמשך עד שאינו נכנס עוד בשורה אחת של החלונית"_s);
 }
 
 struct State {
@@ -199,9 +207,21 @@ void hoverSecondRow(Stage& stage) {
 
 const QList<State>& states() {
   static const QList<State> all{
-      {u"list"_s, [](Stage& s) { fillDay(s); s.open(); }},
-      {u"list-smallest"_s, [](Stage& s) { fillDay(s); s.open(FloatingPanel::kMinimumSize); }},
-      {u"list-largest"_s, [](Stage& s) { fillSongs(s); s.open(FloatingPanel::kMaximumSize); }},
+      {u"list"_s,
+       [](Stage& s) {
+         fillDay(s);
+         s.open();
+       }},
+      {u"list-smallest"_s,
+       [](Stage& s) {
+         fillDay(s);
+         s.open(FloatingPanel::kMinimumSize);
+       }},
+      {u"list-largest"_s,
+       [](Stage& s) {
+         fillSongs(s);
+         s.open(FloatingPanel::kMaximumSize);
+       }},
       {u"search"_s,
        [](Stage& s) {
          fillSongs(s);
@@ -212,20 +232,55 @@ const QList<State>& states() {
          s.menu(u"filterMenu"_s)->close();
          s.type(u"cancion"_s);
        }},
-      {u"no-results"_s, [](Stage& s) { fillDay(s); s.open(); s.type(u"zzz"_s); }},
+      {u"no-results"_s,
+       [](Stage& s) {
+         fillDay(s);
+         s.open();
+         s.type(u"zzz"_s);
+       }},
       {u"empty"_s, [](Stage& s) { s.open(); }},
-      {u"paused"_s, [](Stage& s) { fillDay(s); s.store().setPaused(true); s.open(); }},
-      {u"banners"_s, [](Stage& s) { fillDay(s); allBanners(s); s.open(); }},
-      {u"banners-smallest"_s, [](Stage& s) { fillDay(s); allBanners(s); s.open(FloatingPanel::kMinimumSize); }},
+      {u"paused"_s,
+       [](Stage& s) {
+         fillDay(s);
+         s.store().setPaused(true);
+         s.open();
+       }},
+      {u"banners"_s,
+       [](Stage& s) {
+         fillDay(s);
+         allBanners(s);
+         s.open();
+       }},
+      {u"banners-smallest"_s,
+       [](Stage& s) {
+         fillDay(s);
+         allBanners(s);
+         s.open(FloatingPanel::kMinimumSize);
+       }},
       {u"unencrypted"_s,
        [](Stage& s) {
          fillDay(s);
          s.keyState = HistoryCipher::KeyState::unavailable;
          s.open();
        }},
-      {u"gear-menu"_s, [](Stage& s) { fillDay(s); s.open(); s.click(u"gear"_s); }},
-      {u"filter-menu"_s, [](Stage& s) { fillSongs(s); s.open(); s.click(u"filterButton"_s); }},
-      {u"clip-menu"_s, [](Stage& s) { fillDay(s); s.open(); s.press(Qt::Key_F10, Qt::ShiftModifier); }},
+      {u"gear-menu"_s,
+       [](Stage& s) {
+         fillDay(s);
+         s.open();
+         s.click(u"gear"_s);
+       }},
+      {u"filter-menu"_s,
+       [](Stage& s) {
+         fillSongs(s);
+         s.open();
+         s.click(u"filterButton"_s);
+       }},
+      {u"clip-menu"_s,
+       [](Stage& s) {
+         fillDay(s);
+         s.open();
+         s.press(Qt::Key_F10, Qt::ShiftModifier);
+       }},
       {u"transforms"_s,
        [](Stage& s) {
          fillDay(s);
@@ -236,7 +291,12 @@ const QList<State>& states() {
          QTest::keyClick(s.menu(u"clipMenu"_s), Qt::Key_Right);
          QTest::qWait(100);
        }},
-      {u"collection"_s, [](Stage& s) { fillSongs(s); s.open(); s.press(Qt::Key_K, Qt::ControlModifier); }},
+      {u"collection"_s,
+       [](Stage& s) {
+         fillSongs(s);
+         s.open();
+         s.press(Qt::Key_K, Qt::ControlModifier);
+       }},
       {u"clear"_s,
        [](Stage& s) {
          fillDay(s);
@@ -246,8 +306,18 @@ const QList<State>& states() {
          menu->actions().at(1)->trigger();
          menu->close();
        }},
-      {u"undo"_s, [](Stage& s) { fillDay(s); s.open(); s.press(Qt::Key_Delete, Qt::ControlModifier); }},
-      {u"row-buttons"_s, [](Stage& s) { fillDay(s); s.open(); hoverSecondRow(s); }},
+      {u"undo"_s,
+       [](Stage& s) {
+         fillDay(s);
+         s.open();
+         s.press(Qt::Key_Delete, Qt::ControlModifier);
+       }},
+      {u"row-buttons"_s,
+       [](Stage& s) {
+         fillDay(s);
+         s.open();
+         hoverSecondRow(s);
+       }},
       {u"revealed"_s,
        [](Stage& s) {
          fillDay(s);
@@ -255,14 +325,19 @@ const QList<State>& states() {
          hoverSecondRow(s);
          s.click(u"rowUnlock"_s);
        }},
-      {u"strange-texts"_s, [](Stage& s) { fillStrange(s); s.open(); }},
+      {u"strange-texts"_s,
+       [](Stage& s) {
+         fillStrange(s);
+         s.open();
+       }},
       {u"pictures"_s,
        [](Stage& s) {
          s.picture(5min, u"GIMP"_s, gradient({4, 256}, Qt::red, Qt::blue));
          s.picture(4min, u"GIMP"_s, gradient({256, 2}, Qt::darkGreen, Qt::yellow));
          s.picture(3min, u"GIMP"_s, gradient({256, 90}, Qt::black, Qt::white));
          s.picture(2min, u"GIMP"_s, gradient({1, 1}, Qt::magenta, Qt::magenta), u"un solo píxel"_s);
-         s.picture(1min, u"Spectacle"_s, gradient({256, 160}, QColor(0x23, 0x79, 0x4f), QColor(0xff, 0xe0, 0x90)),
+         s.picture(1min, u"Spectacle"_s,
+                   gradient({256, 160}, QColor(0x23, 0x79, 0x4f), QColor(0xff, 0xe0, 0x90)),
                    u"Presupuesto anual\nTotal 18.200 €"_s);
          s.open();
        }},
