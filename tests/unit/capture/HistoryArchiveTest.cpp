@@ -8,6 +8,7 @@
 #include "capture/archive/HistoryExport.h"
 #include "capture/archive/HistoryImport.h"
 #include "storage/ContentHash.h"
+#include "storage/SQLiteConnection.h"
 #include "storage/StorageDirectory.h"
 #include "support/Fakes.h"
 #include "support/LogRecorder.h"
@@ -301,6 +302,116 @@ TEST_F(HistoryArchiveTest, APictureThatCannotBeReadIsCountedAndLeftOut) {
   from.save({clip, textClip(u"a"_s)});
   exported();
   EXPECT_EQ(written, (ExportCount{.clips = 1, .unreadable = 1}));
+}
+
+TEST_F(HistoryArchiveTest, AReaderMeanwhileCostsNoPictures) {
+  from.save({picture("pixeles")});
+  const QByteArray archive = exported();
+  SQLiteConnection reader(databasePath(to.directory).toUtf8());
+  reader.execute("BEGIN; SELECT COUNT(*) FROM clips");
+  EXPECT_EQ(count(archive).added, 1);
+  EXPECT_EQ(to.files.loadImageData(*to.clips().first().imageFile), "pixeles"_ba);
+}
+
+TEST_F(HistoryArchiveTest, WhatHasLostItsFileGetsItBack) {
+  from.save({picture("pixeles"), formatted(u"rico"_s, "{\\rtf1}", u"rtf"_s)});
+  const QByteArray archive = exported();
+  count(archive);
+  QDir(to.directory + u"/Images"_s).removeRecursively();
+  QDir().mkdir(to.directory + u"/Images"_s);
+  for (const ClipItem& clip : to.clips()) {
+    ClipItem bare = clip;
+    bare.richFile.reset();
+    bare.richHash.reset();
+    to.save({bare});
+  }
+  EXPECT_EQ(count(archive).known, 2);
+  for (const ClipItem& clip : to.clips()) {
+    if (clip.isImage()) {
+      EXPECT_EQ(to.files.loadImageData(*clip.imageFile), "pixeles"_ba);
+    } else {
+      EXPECT_EQ(to.files.loadRichData(clip.richFile.value_or(QString())), "{\\rtf1}"_ba);
+    }
+  }
+}
+
+TEST_F(HistoryArchiveTest, APictureThatBelongsToATextIsDropped) {
+  ClipItem clip = textClip(u"uno"_s);
+  clip.textHash.reset();
+  clip.imageHash = u"x"_s;
+  EXPECT_EQ(count(made({{Type::clip, json(clip)}, {Type::image, "pixeles"}})).added, 1);
+  EXPECT_TRUE(to.clips().first().isText());
+  EXPECT_EQ(to.clips().first().imageHash, std::nullopt);
+  EXPECT_EQ(to.fileCount(), 0);
+}
+
+TEST_F(HistoryArchiveTest, APictureThatCallsItselfAFileIsAPictureOnce) {
+  ClipItem clip = textClip(u"uno"_s);
+  clip.imageFile = u"a.png"_s;
+  clip.fileURLString = u"file:///tmp/a"_s;
+  const QByteArray archive = made({{Type::clip, json(clip)}, {Type::image, "pixeles"}});
+  EXPECT_EQ(count(archive).added, 1);
+  EXPECT_EQ(count(archive).known, 1);
+}
+
+TEST_F(HistoryArchiveTest, WhatAnArchiveCallsHarmlessIsGradedAllTheSame) {
+  ClipItem clip = textClip(u"ghp_aB3dE5fG7hJ9kL1mN3pQ5rS7tU9vW1xY3zA5"_s);
+  clip.sensitive = false;
+  count(made({{Type::clip, json(clip)}}));
+  EXPECT_TRUE(to.clips().first().isSensitive());
+}
+
+TEST_F(HistoryArchiveTest, SecretsLiveAsLongAsTheReceiverWants) {
+  to.settings.sensitiveExpiry = 60;
+  ClipItem clip = secret(u"clave"_s);
+  count(made({{Type::clip, json(clip)}}));
+  EXPECT_EQ(to.clips().first().expiresAt, Timestamp(to.clock.now()) + 60s);
+  to.settings.sensitiveExpiry = 0;
+  EXPECT_EQ(count(made({{Type::clip, json(secret(u"otra"_s))}})).unwanted, 1);
+}
+
+TEST_F(HistoryArchiveTest, MergingNeverMakesASecretLessOfOne) {
+  ClipItem mine = secret(u"clave"_s);
+  mine.expiresAt = to.clock.now() + 60s;
+  to.save({mine});
+  ClipItem archived = textClip(u"clave"_s);
+  archived.pinned = true;
+  archived.collection = u"c"_s;
+  count(made({{Type::clip, json(archived)}}));
+  EXPECT_EQ(to.clips(), QList<ClipItem>{mine});
+}
+
+TEST_F(HistoryArchiveTest, MergingMakesASecretOfOneThatWasNone) {
+  to.save({textClip(u"clave"_s)});
+  count(made({{Type::clip, json(secret(u"clave"_s))}}));
+  EXPECT_TRUE(to.clips().first().isSensitive());
+  EXPECT_TRUE(to.clips().first().expiresAt.has_value());
+}
+
+TEST_F(HistoryArchiveTest, RefusesClipsThatNobodyCouldHaveCopied) {
+  ClipItem late = textClip(u"tarde"_s);
+  late.date = timestampFromUnixSeconds(1e300);
+  const ClipItem huge = textClip(QString(2'000'000, u'x'));
+  EXPECT_EQ(count(made({{Type::clip, json(late)}, {Type::clip, json(huge)}})).failed, 2);
+  EXPECT_TRUE(to.clips().isEmpty());
+}
+
+TEST_F(HistoryArchiveTest, ABlankCollectionIsNone) {
+  ClipItem clip = textClip(u"uno"_s);
+  clip.collection = u" "_s;
+  count(made({{Type::clip, json(clip)}}));
+  EXPECT_EQ(to.clips().first().collection, std::nullopt);
+  EXPECT_FALSE(to.clips().first().pinned);
+}
+
+TEST_F(HistoryArchiveTest, RowsThatCannotBeReadAreNotOverwritten) {
+  ClipItem mine = textClip(u"mío"_s);
+  to.save({mine});
+  SQLiteConnection(databasePath(to.directory).toUtf8()).execute("UPDATE clips SET payload = x'4252564e3141'");
+  ClipItem theirs = textClip(u"suyo"_s);
+  theirs.id = mine.id;
+  EXPECT_EQ(count(made({{Type::clip, json(theirs)}})).added, 1);
+  EXPECT_EQ(to.database->count(), 2);
 }
 
 TEST_F(HistoryArchiveTest, TellsHowManyThereAreNow) {
